@@ -1,6 +1,7 @@
 #pragma once
 // A URL split into the parts the HTTP client works with. No percent-encoding or
-// decoding is done: the parts are the text as given.
+// decoding is done: the parts are the text as given (EncodeTarget makes the
+// request target from them).
 
 #include "http/NetStack.h"
 
@@ -15,6 +16,11 @@ public:
     // Splits a full URL ("scheme://user:pass@host:port/path/doc?params#mark") or a
     // reference without "://" (path, document, params, bookmark only).
     void SetURI(std::string_view AURI);
+
+    // A request target as it goes on the wire: bytes outside printable ASCII
+    // (the UTF-8 of other characters, blanks, control characters) as %XX, so the
+    // request line stays one line of ASCII; everything else as it stands.
+    static std::string EncodeTarget(std::string_view ATarget);
 
     // The base path joined with a reference path: an absolute reference replaces
     // it; "//" collapses to "/" and "/.." removes the segment before it.
